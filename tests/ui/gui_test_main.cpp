@@ -1,8 +1,10 @@
-// gtest main for the window tests: they need a QApplication.
+// gtest main for the window tests: they need a QApplication. Without a
+// platform chosen (test discovery at build time) the windows stay offscreen.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
