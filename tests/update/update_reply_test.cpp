@@ -5,46 +5,47 @@
 #include "update/updatereply.h"
 #include "update/updatesetting.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
 struct ParseCase {
-  const char *name;
-  QString reply;
-  bool valid;
-  QString version;
-  QString date;
-  QStringList changes;
+    const char* name;
+    QString reply;
+    bool valid;
+    QString version;
+    QString date;
+    QStringList changes;
 };
 
 class ParseReply : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseReply, SplitsTheStarFields) {
-  const ParseCase &c = GetParam();
-  const auto info = sazbar::parseUpdateReply(c.reply);
-  ASSERT_EQ(info.has_value(), c.valid) << c.name;
-  if (!info) return;
-  EXPECT_EQ(info->version, c.version);
-  EXPECT_EQ(info->date, c.date);
-  EXPECT_EQ(info->changes, c.changes);
+    const ParseCase& c = GetParam();
+    const auto info = sazbar::parseUpdateReply(c.reply);
+    ASSERT_EQ(info.has_value(), c.valid) << c.name;
+    if (!info) return;
+    EXPECT_EQ(info->version, c.version);
+    EXPECT_EQ(info->date, c.date);
+    EXPECT_EQ(info->changes, c.changes);
 }
 
 QString manyChanges(int n) {
-  QString reply = QStringLiteral("6.62*1. 1. 2005*");
-  for (int i = 1; i <= n; ++i) reply += QStringLiteral("zmena %1*").arg(i);
-  return reply;
+    QString reply = QStringLiteral("6.62*1. 1. 2005*");
+    for (int i = 1; i <= n; ++i) reply += QStringLiteral("zmena %1*").arg(i);
+    return reply;
 }
 
 QStringList changeList(int n) {
-  QStringList list;
-  for (int i = 1; i <= n; ++i) list << QStringLiteral("zmena %1").arg(i);
-  return list;
+    QStringList list;
+    for (int i = 1; i <= n; ++i) list << QStringLiteral("zmena %1").arg(i);
+    return list;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Replies, ParseReply,
     ::testing::Values(
@@ -67,33 +68,34 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"space_before", " 6.62*d*", false, {}, {}, {}},
         ParseCase{"non_ascii_digit", QString::fromUtf8("\u0666.62*d*"), false, {}, {}, {}},
         ParseCase{"html", "<html><body>Not found</body></html>", false, {}, {}, {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(ParseReplyBytes, DecodesUtf8AndWindows1250) {
-  const auto utf8 = sazbar::parseUpdateReply(QByteArray("6.62*1. 1. 2005*P\xC5\x99\x69\x64\xC3\xA1n*"));
-  ASSERT_TRUE(utf8);
-  EXPECT_EQ(utf8->changes, QStringList{QStringLiteral("Přidán")});
+    const auto utf8 = sazbar::parseUpdateReply(QByteArray("6.62*1. 1. 2005*P\xC5\x99\x69\x64\xC3\xA1n*"));
+    ASSERT_TRUE(utf8);
+    EXPECT_EQ(utf8->changes, QStringList{QStringLiteral("Přidán")});
 
-  // "Přidán" in windows-1250 is not valid UTF-8
-  const auto cp1250 = sazbar::parseUpdateReply(QByteArray("6.62*1. 1. 2005*P\xF8\x69\x64\xE1n*"));
-  ASSERT_TRUE(cp1250);
-  EXPECT_EQ(cp1250->version, QStringLiteral("6.62"));
-  ASSERT_EQ(cp1250->changes.size(), 1);
-  EXPECT_TRUE(cp1250->changes[0].startsWith(QLatin1Char('P')));
-  EXPECT_TRUE(cp1250->changes[0].endsWith(QStringLiteral("dán")));
+    // "Přidán" in windows-1250 is not valid UTF-8
+    const auto cp1250 = sazbar::parseUpdateReply(QByteArray("6.62*1. 1. 2005*P\xF8\x69\x64\xE1n*"));
+    ASSERT_TRUE(cp1250);
+    EXPECT_EQ(cp1250->version, QStringLiteral("6.62"));
+    ASSERT_EQ(cp1250->changes.size(), 1);
+    EXPECT_TRUE(cp1250->changes[0].startsWith(QLatin1Char('P')));
+    EXPECT_TRUE(cp1250->changes[0].endsWith(QStringLiteral("dán")));
 }
 
 struct NewerCase {
-  const char *n;
-  const char *c;
-  bool newer;
+    const char* n;
+    const char* c;
+    bool newer;
 };
 
 class IsNewer : public ::testing::TestWithParam<NewerCase> {};
 
 TEST_P(IsNewer, ComparesDigitByDigit) {
-  EXPECT_EQ(sazbar::isNewer(QString::fromLatin1(GetParam().n), QString::fromLatin1(GetParam().c)), GetParam().newer)
-      << GetParam().n << " vs " << GetParam().c;
+    EXPECT_EQ(sazbar::isNewer(QString::fromLatin1(GetParam().n), QString::fromLatin1(GetParam().c)), GetParam().newer)
+        << GetParam().n << " vs " << GetParam().c;
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, IsNewer,
@@ -104,85 +106,85 @@ INSTANTIATE_TEST_SUITE_P(Versions, IsNewer,
                                            NewerCase{"", "6.61", false}, NewerCase{"7.00", "", false}));
 
 struct SettingCase {
-  const char *name;
-  const char *content;  // nullptr: no file
-  bool switchedOff;
+    const char* name;
+    const char* content;  // nullptr: no file
+    bool switchedOff;
 };
 
 class UpdateSetting : public ::testing::TestWithParam<SettingCase> {};
 
 TEST_P(UpdateSetting, OnlyAFirstLineNoconnectSwitchesTheCheckOff) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath(QStringLiteral("update"));
-  if (GetParam().content) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(GetParam().content);
-  }
-  EXPECT_EQ(sazbar::updateCheckSwitchedOff(path), GetParam().switchedOff);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("update"));
+    if (GetParam().content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(GetParam().content);
+    }
+    EXPECT_EQ(sazbar::updateCheckSwitchedOff(path), GetParam().switchedOff);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UpdateSetting,
-    ::testing::Values(SettingCase{"missing", nullptr, false}, SettingCase{"empty", "", false},
-                      SettingCase{"crlf", "NOCONNECT\r\n", true}, SettingCase{"lf", "NOCONNECT\n", true},
-                      SettingCase{"cr", "NOCONNECT\rmore", true}, SettingCase{"bare", "NOCONNECT", true},
-                      SettingCase{"more_lines", "NOCONNECT\r\nother\r\n", true},
-                      SettingCase{"lower_case", "noconnect\r\n", false},
-                      SettingCase{"trailing_space", "NOCONNECT \r\n", false},
-                      SettingCase{"leading_space", " NOCONNECT", false},
-                      SettingCase{"second_line", "\r\nNOCONNECT\r\n", false},
-                      SettingCase{"longer", "NOCONNECTED", false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, UpdateSetting,
+                         ::testing::Values(SettingCase{"missing", nullptr, false}, SettingCase{"empty", "", false},
+                                           SettingCase{"crlf", "NOCONNECT\r\n", true},
+                                           SettingCase{"lf", "NOCONNECT\n", true},
+                                           SettingCase{"cr", "NOCONNECT\rmore", true},
+                                           SettingCase{"bare", "NOCONNECT", true},
+                                           SettingCase{"more_lines", "NOCONNECT\r\nother\r\n", true},
+                                           SettingCase{"lower_case", "noconnect\r\n", false},
+                                           SettingCase{"trailing_space", "NOCONNECT \r\n", false},
+                                           SettingCase{"leading_space", " NOCONNECT", false},
+                                           SettingCase{"second_line", "\r\nNOCONNECT\r\n", false},
+                                           SettingCase{"longer", "NOCONNECTED", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UpdateSettingWrite, OverwritesWithOneLineThatSwitchesTheCheckOff) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath(QStringLiteral("update"));
-  {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("update"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("something much longer than the new content\r\nsecond\r\n");
+    }
+    ASSERT_TRUE(sazbar::switchUpdateCheckOff(path));
     QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("something much longer than the new content\r\nsecond\r\n");
-  }
-  ASSERT_TRUE(sazbar::switchUpdateCheckOff(path));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), QByteArray("NOCONNECT\r\n"));
-  EXPECT_TRUE(sazbar::updateCheckSwitchedOff(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("NOCONNECT\r\n"));
+    EXPECT_TRUE(sazbar::updateCheckSwitchedOff(path));
 
-  EXPECT_FALSE(sazbar::switchUpdateCheckOff(dir.filePath(QStringLiteral("missing/update"))));
+    EXPECT_FALSE(sazbar::switchUpdateCheckOff(dir.filePath(QStringLiteral("missing/update"))));
 }
 
 struct ServerCase {
-  const char *env;  // nullptr: unset
-  const char *request;
+    const char* env;  // nullptr: unset
+    const char* request;
 };
 
 class UpdateServer : public ::testing::TestWithParam<ServerCase> {
- protected:
-  void TearDown() override { qunsetenv("SAZBAR_UPDATE_URL"); }
+protected:
+    void TearDown() override { qunsetenv("SAZBAR_UPDATE_URL"); }
 };
 
 TEST_P(UpdateServer, TakesAUsableEnvironmentSettingElseTheDefault) {
-  if (GetParam().env)
-    qputenv("SAZBAR_UPDATE_URL", GetParam().env);
-  else
-    qunsetenv("SAZBAR_UPDATE_URL");
-  EXPECT_EQ(sazbar::updateRequestUrl(QStringLiteral("6.61")).toString(), QString::fromLatin1(GetParam().request));
+    if (GetParam().env)
+        qputenv("SAZBAR_UPDATE_URL", GetParam().env);
+    else
+        qunsetenv("SAZBAR_UPDATE_URL");
+    EXPECT_EQ(sazbar::updateRequestUrl(QStringLiteral("6.61")).toString(), QString::fromLatin1(GetParam().request));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Env, UpdateServer,
-    ::testing::Values(
-        ServerCase{nullptr, "http://www.sazbar.cz/novaverze.php?verze=6.61"},
-        ServerCase{"http://127.0.0.1:8765", "http://127.0.0.1:8765/novaverze.php?verze=6.61"},
-        ServerCase{"https://update.example.org/", "https://update.example.org/novaverze.php?verze=6.61"},
-        ServerCase{"HTTP://127.0.0.1:8080/x?y#z", "http://127.0.0.1:8080/novaverze.php?verze=6.61"},
-        ServerCase{"http://user:secret@127.0.0.1:81", "http://127.0.0.1:81/novaverze.php?verze=6.61"},
-        ServerCase{"ftp://127.0.0.1", "http://www.sazbar.cz/novaverze.php?verze=6.61"},
-        ServerCase{"file:///etc/passwd", "http://www.sazbar.cz/novaverze.php?verze=6.61"},
-        ServerCase{"not a url", "http://www.sazbar.cz/novaverze.php?verze=6.61"},
-        ServerCase{"", "http://www.sazbar.cz/novaverze.php?verze=6.61"}));
+    ::testing::Values(ServerCase{nullptr, "http://www.sazbar.cz/novaverze.php?verze=6.61"},
+                      ServerCase{"http://127.0.0.1:8765", "http://127.0.0.1:8765/novaverze.php?verze=6.61"},
+                      ServerCase{"https://update.example.org/", "https://update.example.org/novaverze.php?verze=6.61"},
+                      ServerCase{"HTTP://127.0.0.1:8080/x?y#z", "http://127.0.0.1:8080/novaverze.php?verze=6.61"},
+                      ServerCase{"http://user:secret@127.0.0.1:81", "http://127.0.0.1:81/novaverze.php?verze=6.61"},
+                      ServerCase{"ftp://127.0.0.1", "http://www.sazbar.cz/novaverze.php?verze=6.61"},
+                      ServerCase{"file:///etc/passwd", "http://www.sazbar.cz/novaverze.php?verze=6.61"},
+                      ServerCase{"not a url", "http://www.sazbar.cz/novaverze.php?verze=6.61"},
+                      ServerCase{"", "http://www.sazbar.cz/novaverze.php?verze=6.61"}));
 
 }  // namespace
